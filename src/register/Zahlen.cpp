@@ -1,0 +1,38 @@
+#include "register/Zahlen.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+std::optional<double> AlsZahl(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double zahl = QLocale().toDouble(t, &ok);
+    if (!ok || !std::isfinite(zahl))
+        return std::nullopt;
+    return zahl;
+}
+
+int64_t GanzeZahl(double zahl) {
+    if (std::isnan(zahl))
+        return 0;
+    constexpr double grenze = 9.2e18;
+    if (zahl >= grenze)
+        return std::numeric_limits<int64_t>::max();
+    if (zahl <= -grenze)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(std::nearbyint(zahl));
+}
+
+template <typename T> T Begrenzt(int64_t zahl) {
+    if (zahl > std::numeric_limits<T>::max())
+        return std::numeric_limits<T>::max();
+    if (zahl < std::numeric_limits<T>::min())
+        return std::numeric_limits<T>::min();
+    return static_cast<T>(zahl);
+}
+
+template int16_t Begrenzt<int16_t>(int64_t);
+template int32_t Begrenzt<int32_t>(int64_t);

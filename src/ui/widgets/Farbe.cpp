@@ -1,0 +1,31 @@
+#include "ui/widgets/Farbe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+const char* const farbwertEigenschaft = "farbwert";
+}
+
+QColor FarbeAusWert(int32_t wert) {
+    if (wert < 0)
+        return QApplication::palette().color(QPalette::Button);
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+void SetzeButtonFarbe(QAbstractButton* button, int32_t wert) {
+    button->setProperty(farbwertEigenschaft, wert);
+    QPalette palette = button->palette();
+    const QColor farbe = FarbeAusWert(wert);
+    palette.setColor(QPalette::Button, farbe);
+    palette.setColor(QPalette::Window, farbe);
+    palette.setColor(QPalette::ButtonText, farbe.lightness() < 110 ? Qt::white : Qt::black);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+}
+
+int32_t ButtonFarbe(const QAbstractButton* button) {
+    const QVariant wert = button->property(farbwertEigenschaft);
+    return wert.isValid() ? wert.toInt() : Farbwert::Standard;
+}

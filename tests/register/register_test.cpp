@@ -1,0 +1,72 @@
+#include "register/Betrag.h"
+#include "register/Zahlen.h"
+#include "register/ZentralModul.h"
+
+#include <QLocale>
+#include <QTest>
+
+class RegisterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void betragstext_data() {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << ", 0";
+        QTest::newRow("5") << qint64(5) << ", 5";
+        QTest::newRow("50") << qint64(50) << " ,50";
+        QTest::newRow("99") << qint64(99) << " ,99";
+        QTest::newRow("100") << qint64(100) << " 1,00";
+        QTest::newRow("450") << qint64(450) << " 4,50";
+        QTest::newRow("123456") << qint64(123456) << " 1234,56";
+        QTest::newRow("-5") << qint64(-5) << ",-5";
+        QTest::newRow("-50") << qint64(-50) << "-,50";
+        QTest::newRow("-450") << qint64(-450) << "-4,50";
+    }
+    void betragstext() {
+        QFETCH(qint64, cents);
+        QFETCH(QString, text);
+        QCOMPARE(Betragstext(cents), text);
+        QCOMPARE(FormatBetrag(QString::number(cents)), text);
+    }
+
+    void formatBetragBeyond32Bits() {
+        QCOMPARE(FormatBetrag(QStringLiteral("22000000000")), QStringLiteral(" 220000000,00"));
+    }
+
+    void zahltext() {
+        QCOMPARE(Zahltext(int64_t(17)), QStringLiteral(" 17"));
+        QCOMPARE(Zahltext(int64_t(-3)), QStringLiteral("-3"));
+        QCOMPARE(Zahltext(7.5), QStringLiteral(" 7.5"));
+        QCOMPARE(Zahltext(19.0), QStringLiteral(" 19"));
+    }
+
+    void umsatzGesamtIsExact() {
+        ZentralModul daten;
+        QCOMPARE(daten.UmsatzGesamt(), int64_t(0));
+        for (int k = 1; k <= 11; ++k)
+            daten.BedienungenUmsatz[k] = 2'000'000'000;
+        QCOMPARE(daten.UmsatzGesamt(), int64_t(22'000'000'000));
+    }
+
+    void waehrungstextFollowsLocale() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Waehrungstext(450), QStringLiteral("4,50\u00a0€"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Waehrungstext(450), QStringLiteral("$4.50"));
+    }
+
+    void zahlenUnderRegionalSettings() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(AlsZahl(QStringLiteral(" 7,5 ")), std::optional<double>(7.5));
+        QCOMPARE(AlsZahl(QStringLiteral("abc")), std::nullopt);
+        QCOMPARE(AlsZahl(QString()), std::nullopt);
+        QCOMPARE(GanzeZahl(2.5), int64_t(2));
+        QCOMPARE(GanzeZahl(3.5), int64_t(4));
+        QCOMPARE(GanzeZahl(-2.5), int64_t(-2));
+        QCOMPARE(Begrenzt<int16_t>(40000), int16_t(32767));
+        QCOMPARE(Begrenzt<int32_t>(-3'000'000'000LL), int32_t(-2147483647 - 1));
+    }
+};
+
+QTEST_GUILESS_MAIN(RegisterTest)
+#include "register_test.moc"

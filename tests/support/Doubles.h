@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sale/Fensteroeffner.h"
+#include "ui/SystemServices.h"
+#include "ui/UserSettings.h"
+#include <QList>
+#include <QMap>
+#include <functional>
+
+// Stored settings kept in memory.
+class MemoryUserSettings : public UserSettings {
+public:
+    QString read(const QString& application, const QString& section,
+                 const QString& key) const override {
+        return values.value(application + '/' + section + '/' + key);
+    }
+    void write(const QString& application, const QString& section, const QString& key,
+               const QString& value) override {
+        values.insert(application + '/' + section + '/' + key, value);
+    }
+
+    QMap<QString, QString> values; // "application/section/key"
+};
+
+// Records beeps, help requests and the end of the program instead of doing them.
+class RecordingSystem : public SystemServices {
+public:
+    void beep() override { ++beeps; }
+    void showHelp(int context) override { helpContexts.append(context); }
+    void terminate() override { terminated = true; }
+
+    int beeps = 0;
+    QList<int> helpContexts;
+    bool terminated = false;
+};
+
+// Counts the modal windows the main window opens; `beimEinstellungen` runs while the settings
+// window would be open.
+class RecordingWindows : public Fensteroeffner {
+public:
+    void EinstellungenZeigen() override {
+        ++einstellungen;
+        if (beimEinstellungen)
+            beimEinstellungen();
+    }
+    void InfoZeigen() override { ++info; }
+
+    int einstellungen = 0;
+    int info = 0;
+    std::function<void()> beimEinstellungen;
+};
