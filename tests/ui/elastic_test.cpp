@@ -68,6 +68,16 @@ struct Testfenster {
     }
 };
 
+// Calls the scaler from its own resize events, as the main window does.
+struct Skalierend : QWidget {
+    class_Elastic elastic;
+    bool initLaeuft = false;
+    void resizeEvent(QResizeEvent*) override {
+        if (!initLaeuft)
+            elastic.FormResize(this);
+    }
+};
+
 } // namespace
 
 class ElasticTest : public QObject {
@@ -167,6 +177,24 @@ private slots:
         fenster.resize(1588, 533);
         elastic.FormResize(&fenster);
         QCOMPARE(knopf->geometry(), QRect(60, 45, 120, 20));
+    }
+
+    void shownWindowSnapsBackThroughItsOwnResizeEvents() {
+        Skalierend fenster;
+        auto* knopf = new QPushButton(&fenster);
+        knopf->setGeometry(40, 60, 120, 30);
+        fenster.resize(500, 400);
+        fenster.initLaeuft = true;
+        fenster.elastic.Init(&fenster);
+        fenster.initLaeuft = false;
+        fenster.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(knopf->geometry(), QRect(40, 60, 120, 30));
+
+        fenster.resize(100, 100);
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster.size(), QSize(250, 200));
+        QCOMPARE(knopf->geometry(), QRect(20, 28, 60, 14));
     }
 
     void controlDeletedAfterCaptureIsPassedOver() {
