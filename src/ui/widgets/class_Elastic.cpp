@@ -135,7 +135,7 @@ void class_Elastic::FormResize(QWidget* frm) {
 
     for (int i = 0; i <= nLastControl; ++i) {
         QWidget* w = aControl[i];
-        if (!w)
+        if (!w) // deleted since Init
             continue;
         if (auto* linie = qobject_cast<Linie*>(w)) {
             QPoint p1 = linie->p1();
