@@ -54,7 +54,7 @@ void Bondruck::DruckFuss() {
             drucker_.print(MitAbstand(zeile));
         }
     }
-    // Printed in whatever font is current, as the layout has always done.
+    // The date line sets no font: after a footer line it is in the header font, else the body font.
     if (daten_.DatumDrucken)
         drucker_.print(QLocale().toString(uhr(), QLocale::ShortFormat));
     if (daten_.BedienungDrucken) {
