@@ -173,10 +173,10 @@ private slots:
         d.setCurrentY(10);
         d.print(QStringLiteral("eins\r\nzwei"));
         QCOMPARE(d.currentX(), 0.0);
-        QCOMPARE(d.currentY(), 10 + 2 * d.textHeight(QStringLiteral("x")));
+        const double yMm = d.currentY();
+        QCOMPARE(yMm, 10 + 2 * d.textHeight(QStringLiteral("x")));
         d.setScaleMode(PrinterSurface::EinheitTwips);
-        QCOMPARE(d.currentY(),
-                 (10 + 2 * d.textHeight(QStringLiteral("x")) * 25.4 / 1440) * 1440 / 25.4);
+        QCOMPARE(d.currentY(), yMm * 1440 / 25.4);
     }
 
     void refusedSettings_data() {
