@@ -1,13 +1,19 @@
 #pragma once
 
 #include "register/ZentralModul.h"
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
 
 class Dialogs;
 class DialogComponent;
 class PrinterSurface;
 
 // The statistics reports of the settings window: on A4 pages and on the voucher printer.
-// They read the register data and change nothing.
+// They read the register data and change nothing. A failure ends a report; a setting the
+// printer refuses (380) ends it silently, every other failure is shown.
 class Berichte {
 public:
     Berichte(const ZentralModul& daten, PrinterSurface& drucker, DialogComponent& dialog,
@@ -18,7 +24,33 @@ public:
     void UmsatzKassiererBon(); // "Sales by Employee (Voucher)"
     void AnzahlVerkauftBon();  // "Qty sold (Voucher)"
 
+    // Page printing in millimetres: at a position, ending at 190 mm, centred on 105 mm.
+    void DruckePosition(const QString& text, int16_t x, int16_t y);
+    void DruckeRechts(const QString& text);
+    void DruckeZentriert(const QString& text);
+    // The shortest run of "-" at least prozent x 180 mm wide; x and Y are not used.
+    QString DruckeTrennlinie(int32_t prozent, int16_t x, int16_t Y);
+
+    // Today's date on the page reports; replaceable so the line can be checked.
+    std::function<QDateTime()> uhr = &QDateTime::currentDateTime;
+
 private:
+    struct Seite {
+        QString titel;
+        QString doppelLinie;
+        QString ueberschrift;
+        QList<int16_t> spaltenX;
+        QStringList spaltenTitel;
+        QList<QStringList> zeilen; // one text per column
+        int16_t summenX;
+    };
+
+    void Behandelt(const std::function<void()>& bericht);
+    void DruckeSeite(const Seite& seite);
+    void DruckeZeile(const QStringList& texte, const QList<int16_t>& spaltenX);
+    void DruckeBon(const QString& titel, const std::function<void(int k)>& zeile, int von, int bis);
+    int16_t ZeileY() const;
+
     const ZentralModul& daten_;
     PrinterSurface& drucker_;
     DialogComponent& dialog_;

@@ -2,7 +2,9 @@
 
 #include "register/Auftrag.h"
 #include "register/ZentralModul.h"
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 class PrinterSurface;
 
@@ -19,7 +21,17 @@ public:
     void DruckBonKunde();
     void DruckBonArtikel(int16_t slot);
 
+    // The date and time the footer prints; replaceable so the line can be checked.
+    std::function<QDateTime()> uhr = &QDateTime::currentDateTime;
+
 private:
+    void KopfSchrift();
+    void Schrift();
+    // A voucher line; in double spacing an empty line follows it.
+    QString MitAbstand(const QString& text) const;
+    void DruckKopf();
+    void DruckFuss();
+
     ZentralModul& daten_;
     const Auftrag& auftrag_;
     PrinterSurface& drucker_;

@@ -1,6 +1,41 @@
 #include "printing/widgets/QtPrinterDialog.h"
 
-// Placeholder until the printer dialog lands.
-std::optional<PrinterChoice> ZeigeDruckerDialog(const PrinterRequest&, QWidget*) {
-    return std::nullopt;
+#include "register/Zahlen.h"
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+constexpr int32_t seitenbereichGewaehlt = 2;
+}
+
+void RichteDruckerDialogEin(QPrintDialog& dialog, const PrinterRequest& anfrage) {
+    QPrinter& drucker = *dialog.printer();
+    if (!anfrage.title.isEmpty())
+        dialog.setWindowTitle(anfrage.title);
+    drucker.setCopyCount(std::max<int>(anfrage.copies, 1));
+    if (anfrage.maxPage > 0 && anfrage.minPage <= anfrage.maxPage)
+        dialog.setMinMax(anfrage.minPage, anfrage.maxPage);
+    if (anfrage.fromPage > 0 && anfrage.fromPage <= anfrage.toPage)
+        drucker.setFromTo(anfrage.fromPage, anfrage.toPage);
+    if (anfrage.flags & seitenbereichGewaehlt)
+        drucker.setPrintRange(QPrinter::PageRange);
+}
+
+PrinterChoice DruckerAuswahl(const QPrinter& drucker) {
+    const bool pdf = drucker.outputFormat() == QPrinter::PdfFormat;
+    return {pdf ? QString() : drucker.printerName(), Begrenzt<int16_t>(drucker.copyCount())};
+}
+
+std::optional<PrinterChoice> ZeigeDruckerDialog(const PrinterRequest& anfrage, QWidget* parent) {
+    QPrinter drucker(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinterNames().contains(anfrage.currentPrinter))
+        drucker.setPrinterName(anfrage.currentPrinter);
+    else
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog dialog(&drucker, parent);
+    RichteDruckerDialogEin(dialog, anfrage);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return DruckerAuswahl(drucker);
 }

@@ -1,10 +1,20 @@
 #pragma once
 
 #include "ui/PrinterSurface.h"
+#include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QString>
+#include <memory>
 
-// The system's printer as a PrinterSurface; without an installed printer every document
-// becomes a PDF file in `pdfOrdner`.
+class QPrinter;
+
+// The system's default printer as a PrinterSurface. A document is collected until endDoc and
+// then goes out as one print job, so a receipt page can be sized to what was printed on it.
+// Without an installed printer every document becomes a new PDF file in `pdfOrdner`: a
+// narrow receipt page, or A4 when the document asked for it.
+// A failing operation discards the document begun so far; font and unit stay in force from
+// one document to the next, copies and paper size belong to one document.
 class QtPrinterSurface : public PrinterSurface {
 public:
     explicit QtPrinterSurface(QString pdfOrdner);
@@ -29,9 +39,33 @@ public:
     void setPrinterName(const QString& name) override;
 
 private:
+    struct Text {
+        QString text;
+        QFont font;
+        QPointF mm; // top-left corner
+    };
+
+    bool druckerInstalliert() const;
+    QPrinter& messDrucker();
+    QFont schrift() const;
+    double mmJeEinheit() const;
+    double zeilenhoeheMm();
+    void neuesDokument();
+    [[noreturn]] void fehlschlag(int nummer, const QString& beschreibung);
+    QString neuePdfDatei();
+    void richteSeiteEin(QPrinter& drucker, const QString& pdfDatei);
+    void zeichne(QPrinter& drucker);
+
     QString pdfOrdner_;
     QString printerName_;
+    QString fontName_;
+    int fontSize_;
     int unit_ = EinheitTwips;
-    double x_ = 0;
-    double y_ = 0;
+    double xMm_ = 0;
+    double yMm_ = 0;
+    int16_t copies_ = 1;
+    bool a4_ = false;
+    QList<Text> texte_;
+    std::unique_ptr<QPrinter> messDrucker_;
+    QString messDruckerName_;
 };
