@@ -102,12 +102,15 @@ QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel, int
     return wert.first(std::clamp<qsizetype>(platz - 1, 0, wert.size())).toString();
 }
 
-void IniDatei::schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert) {
+void IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
+                         const QString& wert) {
     const QString name = OhneRand(OhneZeilenumbruch(abschnitt)).toString();
     const QString key = OhneRand(OhneZeilenumbruch(schluessel)).toString();
-    const QString text = key + u'=' + OhneRand(OhneZeilenumbruch(wert)).toString();
+    const QString neu = u'=' + OhneRand(OhneZeilenumbruch(wert)).toString();
     if (Zeile* vorhanden = finden(*this, name, key)) {
-        vorhanden->text = text;
+        // The key keeps the spelling the file has for it.
+        const QStringView alt(vorhanden->text);
+        vorhanden->text = OhneRand(alt.first(alt.indexOf(u'='))).toString() + neu;
         return;
     }
     const QString gefaltet = Gefaltet(name);
@@ -118,10 +121,10 @@ void IniDatei::schreiben(const QString& abschnitt, const QString& schluessel, co
         auto nach = a.zeilen.end();
         while (nach - 1 != a.zeilen.begin() && OhneRand((nach - 1)->text).isEmpty())
             --nach;
-        a.zeilen.insert(nach, {text, Gefaltet(key)});
+        a.zeilen.insert(nach, {key + neu, Gefaltet(key)});
         return;
     }
-    abschnitte_.push_back({gefaltet, {{u'[' + name + u']', {}}, {text, Gefaltet(key)}}});
+    abschnitte_.push_back({gefaltet, {{u'[' + name + u']', {}}, {key + neu, Gefaltet(key)}}});
 }
 
 QByteArray IniDatei::inhalt() const {
