@@ -179,8 +179,8 @@ private slots:
         QTest::newRow("60-character cashier name") << "[Bedienungen]\r\n1:=" + QByteArray(60, 'x')
                                                    << "Bedienungen(1)" << QString(49, u'x');
         QTest::newRow("tax print flag in any case")
-            << QByteArray("[DRUCKER]\r\nmEhRwErTsTeUeR:=0\r\n") << "MwStDrucken"
-            << "0";
+            << QByteArray("[DRUCKER]\r\nmEhRwErTsTeUeR:=1\r\n") << "MwStDrucken"
+            << "1";
         QTest::newRow("tax mode vat with blanks") << drucker + "Mehrberechnung:=  vat  "
                                                   << "Mehrberechnung"
                                                   << "VAT";
@@ -275,7 +275,6 @@ private slots:
         daten.BonNr = 77;
         daten.ZeichenZeile = 40;
         daten.BonProArtikel = true;
-        daten.MwStDrucken = true;
         ScriptedDialogs dialogs;
         QVERIFY(DatenLaden(daten, dialogs, pfad_));
         QCOMPARE(Felder()[feld](daten), erwartet);
