@@ -28,12 +28,11 @@ QString Systemfehler(int nummer = errno) {
 // The temporary file until it has been renamed: closed and removed when the replace stops.
 class Temporaer {
 public:
-    explicit Temporaer(const QByteArray& ziel) : name_(ziel + ".XXXXXX") {
-        fd_ = ::mkstemp(name_.data());
-    }
+    explicit Temporaer(const QByteArray& ziel)
+        : name_(ziel + ".XXXXXX"), fd_(::mkstemp(name_.data())), angelegt_(fd_ >= 0) {}
     ~Temporaer() {
         schliessen();
-        if (!umbenannt_)
+        if (angelegt_ && !umbenannt_)
             ::unlink(name_.constData());
     }
     int fd() const { return fd_; }
@@ -49,7 +48,8 @@ public:
 
 private:
     QByteArray name_;
-    int fd_ = -1;
+    int fd_;
+    bool angelegt_;
     bool umbenannt_ = false;
 };
 
@@ -96,8 +96,9 @@ Dateiinhalt DateiLesen(const QString& pfad) {
     const QFileInfo info(pfad);
     if (!info.exists())
         return {};
-    if (info.isDir())
-        return {{}, Systemfehler(EISDIR)};
+    // Reading anything but an ordinary file could block or mean nothing.
+    if (!info.isFile())
+        return {{}, Systemfehler(info.isDir() ? EISDIR : EINVAL)};
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {{}, datei.errorString()};

@@ -102,8 +102,7 @@ QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel, int
     return wert.first(std::clamp<qsizetype>(platz - 1, 0, wert.size())).toString();
 }
 
-void IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
-                         const QString& wert) {
+void IniDatei::schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert) {
     const QString name = OhneRand(OhneZeilenumbruch(abschnitt)).toString();
     const QString key = OhneRand(OhneZeilenumbruch(schluessel)).toString();
     const QString neu = u'=' + OhneRand(OhneZeilenumbruch(wert)).toString();
