@@ -1,6 +1,7 @@
 #include "datafile/Datendatei.h"
 
 #include "datafile/Dateizugriff.h"
+#include "datafile/Datenschluessel.h"
 #include "datafile/IniAendern.h"
 #include "datafile/IniDatei.h"
 #include "register/Zahlen.h"
@@ -11,21 +12,12 @@
 #include <cstdint>
 
 namespace {
-const QString Bedienungen = QStringLiteral("Bedienungen");
-const QString BedienungenUmsatz = QStringLiteral("BedienungenUmsatz");
-const QString Produkte = QStringLiteral("Produkte");
-const QString ProdukteVerkauft = QStringLiteral("ProdukteVerkauft");
-const QString Preise = QStringLiteral("Preise");
-const QString Farbe = QStringLiteral("Farbe");
-const QString Drucker = QStringLiteral("Drucker");
+using namespace Datenschluessel;
+
 const QString Standardschrift = QStringLiteral("FontA12");
 const QStringList Steuerarten = {QStringLiteral("No"), QStringLiteral("VAT"),
                                  QStringLiteral("SALES")};
 constexpr int SteuerartPlatz = 255;
-
-QString Slot(int k) {
-    return QString::number(k) + u':';
-}
 
 QString Flagtext(bool flag) {
     return flag ? QStringLiteral("1") : QStringLiteral("0");

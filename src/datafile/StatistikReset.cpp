@@ -1,5 +1,6 @@
 #include "datafile/StatistikReset.h"
 
+#include "datafile/Datenschluessel.h"
 #include "datafile/IniAendern.h"
 #include "register/ZentralModul.h"
 #include "ui/Dialogs.h"
@@ -21,9 +22,9 @@ void StatistikZuruecksetzen(Dialogs& dialogs, SystemServices& system, const QStr
     const auto fehler = IniAendern(pfad, [](IniDatei& ini) {
         const QString null = QStringLiteral("0");
         for (int k = 1; k <= ZentralModul::BedienungenAnzahl; ++k)
-            ini.schreiben(QStringLiteral("BedienungenUmsatz"), QString::number(k) + u':', null);
+            ini.schreiben(Datenschluessel::BedienungenUmsatz, Datenschluessel::Slot(k), null);
         for (int k = 0; k < ZentralModul::ArtikelAnzahl; ++k)
-            ini.schreiben(QStringLiteral("ProdukteVerkauft"), QString::number(k) + u':', null);
+            ini.schreiben(Datenschluessel::ProdukteVerkauft, Datenschluessel::Slot(k), null);
     });
     // Ending the program is only right once the zeros are safely on disk; otherwise the
     // operator must learn that the statistics are still there.
