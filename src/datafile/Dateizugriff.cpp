@@ -110,14 +110,18 @@ Dateiinhalt DateiLesen(const QString& pfad) {
 
 std::optional<QString> DateiErsetzen(const QString& pfad, const QByteArray& bytes) {
     const QByteArray ziel = QFile::encodeName(pfad);
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
+    // A write-protected file stays as it is, although the rename could replace it.
+    if (vorhanden && ((alt.st_mode & 0222) == 0 || ::access(ziel.constData(), W_OK) != 0))
+        return Systemfehler(EACCES);
     if (auto grund = Gestoert(Ersetzschritt::Anlegen))
         return grund;
     Temporaer temp(ziel);
     if (temp.fd() < 0)
         return Systemfehler();
     // The new file keeps the access rights of the one it replaces.
-    struct stat alt {};
-    ::fchmod(temp.fd(), ::stat(ziel.constData(), &alt) == 0 ? alt.st_mode & 07777 : 0644);
+    ::fchmod(temp.fd(), vorhanden ? alt.st_mode & 07777 : 0644);
     if (auto grund = Gestoert(Ersetzschritt::Schreiben))
         return grund;
     if (!AllesSchreiben(temp.fd(), bytes))

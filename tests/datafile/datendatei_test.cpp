@@ -432,6 +432,7 @@ private slots:
         QTest::addColumn<QString>("grund");
         QTest::newRow("missing folder") << "ordner fehlt" << -1 << "No such file or directory";
         QTest::newRow("daten.ini is a directory") << "verzeichnis" << -1 << "Is a directory";
+        QTest::newRow("write-protected file") << "schreibgeschuetzt" << -1 << "Permission denied";
         QTest::newRow("write error")
             << "" << int(Ersetzschritt::Schreiben) << "Nicht genügend Speicherplatz";
         QTest::newRow("sync error") << "" << int(Ersetzschritt::Sichern) << "E/A-Fehler";
@@ -449,6 +450,9 @@ private slots:
             QVERIFY(QDir().mkdir(pfad_));
         else
             Anlegen(pfad_, alt);
+        if (fall == "schreibgeschuetzt")
+            QVERIFY(QFile::setPermissions(pfad_, QFile::ReadOwner | QFile::ReadGroup));
+        const bool altDa = fall.isEmpty() || fall == "schreibgeschuetzt";
         Ersetzstoerung stoerung([&](Ersetzschritt s) -> std::optional<QString> {
             return int(s) == schritt ? std::optional(grund) : std::nullopt;
         });
@@ -459,10 +463,10 @@ private slots:
         QCOMPARE(dialogs.last().title, QStringLiteral("Speichern nicht möglich"));
         QVERIFY2(dialogs.last().prompt.contains(pfad_) && dialogs.last().prompt.contains(grund),
                  qPrintable(dialogs.last().prompt));
-        if (fall.isEmpty())
+        if (altDa)
             QCOMPARE(Inhalt(pfad_), alt);
         QCOMPARE(QDir(ordner_->path()).entryList(QDir::Files),
-                 fall.isEmpty() ? QStringList{"daten.ini"} : QStringList{});
+                 altDa ? QStringList{"daten.ini"} : QStringList{});
     }
 
     void crashDuringSaveLeavesOldFileWhole_data() {
