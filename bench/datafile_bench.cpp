@@ -1,0 +1,105 @@
+#include "datafile/Datendatei.h"
+#include "ui/Dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Saving and loading raise no box when all goes well; one that does fails the run.
+class KeineDialoge : public Dialogs {
+public:
+    MsgResult messageBox(const QString& prompt, MsgIcon, MsgButtons, const QString&) override {
+        qFatal("unexpected box: %s", qPrintable(prompt));
+    }
+    QString inputBox(const QString&, const QString&, const QString&, bool) override { return {}; }
+    std::optional<QString> saveFile(const QString&, const QString&, int, const QString&) override {
+        return {};
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return {}; }
+    std::optional<PrinterChoice> choosePrinter(const PrinterRequest&) override { return {}; }
+};
+
+// Every slot and setting filled, so the file has all its keys at realistic lengths.
+ZentralModul Voll() {
+    ZentralModul d;
+    for (int k = 0; k < ZentralModul::ArtikelAnzahl; ++k) {
+        d.Produkte[k] = QStringLiteral("Artikel-Nr-%1-Größe").arg(k);
+        d.Preise[k] = 125 * k;
+        d.ProdukteVerkauft[k] = 1000 + k;
+        d.Farbe[k] = QString::number(0x80FF80 + k);
+    }
+    for (int k = 1; k <= ZentralModul::BedienungenAnzahl; ++k) {
+        d.Bedienungen[k] = QStringLiteral("Bedienung %1").arg(k);
+        d.BedienungenUmsatz[k] = 1'000'000 * k;
+    }
+    for (QString& zeile : d.Kopf)
+        zeile = QStringLiteral("Café am Markt · Kopfzeile");
+    for (QString& zeile : d.Fuss)
+        zeile = QStringLiteral("Vielen Dank für Ihren Besuch");
+    d.Schriftart = d.SchriftartKopf = QStringLiteral("FontA12");
+    d.Schriftgroesse = d.SchriftgroesseKopf = 10;
+    d.BonProKunde = true;
+    d.Mehrberechnung = QStringLiteral("VAT");
+    d.MehrProzent = 7.5;
+    d.BonNr = 4711;
+    d.ZeichenZeile = 32;
+    return d;
+}
+
+struct Ablage {
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath(QStringLiteral("daten.ini"));
+    KeineDialoge dialoge;
+
+    Ablage() { DatenSpeichern(Voll(), dialoge, pfad); }
+    QByteArray bytes() const {
+        QFile datei(pfad);
+        datei.open(QIODevice::ReadOnly);
+        return datei.readAll();
+    }
+};
+
+void BM_DatenSpeichern(benchmark::State& state) {
+    Ablage ablage;
+    const ZentralModul daten = Voll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DatenSpeichern(daten, ablage.dialoge, ablage.pfad));
+    state.SetBytesProcessed(state.iterations() * ablage.bytes().size());
+}
+
+void BM_DatenLaden(benchmark::State& state) {
+    Ablage ablage;
+    ZentralModul daten;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DatenLaden(daten, ablage.dialoge, ablage.pfad));
+    state.SetBytesProcessed(state.iterations() * ablage.bytes().size());
+}
+
+// The floor for a save: the same bytes written, forced to disk and renamed into place, as safe
+// as a save and with nothing else.
+void BM_BlossesSchreibenUndUmbenennen(benchmark::State& state) {
+    Ablage ablage;
+    const QByteArray bytes = ablage.bytes();
+    const QByteArray ziel = QFile::encodeName(ablage.pfad);
+    const QByteArray temp = ziel + ".tmp";
+    const QByteArray ordner = QFile::encodeName(ablage.ordner.path());
+    for (auto _ : state) {
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.constData(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.constData(), ziel.constData());
+        const int dir = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);
+        ::close(dir);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+} // namespace
+
+BENCHMARK(BM_DatenSpeichern);
+BENCHMARK(BM_BlossesSchreibenUndUmbenennen);
+BENCHMARK(BM_DatenLaden);
