@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +71,9 @@ frmEinstellungen::frmEinstellungen(ZentralModul& daten, Services& services,
     SSTab1->addTab(kategorien_, QStringLiteral("Ca&tegories"));
     SSTab1->addTab(steuer_, QStringLiteral("Tax"));
     SSTab1->setCurrentIndex(0);
+    // All eight tabs in one row within the fixed width.
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
 
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setToolTip(QStringLiteral("Übernimmt die aktuellen Einstellungen"));
