@@ -1,7 +1,6 @@
 #include "settings/Bauteile.h"
 
 #include "settings/Laengengrenze.h"
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +42,4 @@ QLabel* Beschriftung(const QString& text, QWidget* parent) {
 
 QString Elementname(const QString& name, int index) {
     return name + QLatin1Char('_') + QString::number(index);
-}
-
-void KeineOption(QButtonGroup* gruppe) {
-    gruppe->setExclusive(false);
-    for (QAbstractButton* option : gruppe->buttons())
-        option->setChecked(false);
-    gruppe->setExclusive(true);
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +19,3 @@ QLabel* Beschriftung(const QString& text, QWidget* parent);
 
 // The name of element `index` of a control array ("txtProdukt_5").
 QString Elementname(const QString& name, int index);
-
-// Leaves every option of an exclusive group unselected.
-void KeineOption(QButtonGroup* gruppe);

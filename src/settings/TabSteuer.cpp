@@ -2,7 +2,6 @@
 
 #include "register/Zahlen.h"
 #include "settings/Bauteile.h"
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,10 +36,6 @@ TabSteuer::TabSteuer(QWidget* parent) : QWidget(parent) {
     spalte->addWidget(optTaxNo);
     spalte->addWidget(optTaxVAT);
     spalte->addWidget(optTaxSales);
-    steuerart_ = new QButtonGroup(this);
-    steuerart_->addButton(optTaxNo);
-    steuerart_->addButton(optTaxVAT);
-    steuerart_->addButton(optTaxSales);
 
     txtMehrwertsteuer = Textfeld(QStringLiteral("txtMehrwertsteuer"), 6, this);
     txtMehrwertsteuer->setMaximumWidth(80);
@@ -56,7 +51,7 @@ TabSteuer::TabSteuer(QWidget* parent) : QWidget(parent) {
 }
 
 void TabSteuer::Laden(const ZentralModul& daten) {
-    KeineOption(steuerart_);
+    // A fresh window has no option selected; an unknown mode leaves it so.
     if (daten.Mehrberechnung == SteuerNein)
         optTaxNo->setChecked(true);
     else if (daten.Mehrberechnung == SteuerEnthalten)

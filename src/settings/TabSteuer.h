@@ -3,7 +3,6 @@
 #include "register/ZentralModul.h"
 #include <QWidget>
 
-class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
 
@@ -20,7 +19,4 @@ public:
     QRadioButton* optTaxVAT = nullptr;
     QRadioButton* optTaxSales = nullptr;
     QLineEdit* txtMehrwertsteuer = nullptr;
-
-private:
-    QButtonGroup* steuerart_ = nullptr;
 };

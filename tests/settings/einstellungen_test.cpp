@@ -133,6 +133,13 @@ private slots:
                                         << QStringLiteral("Produktnamen müssen eindeutig sein. Ein "
                                                           "Name wurde doppelt vergeben: Cola")
                                         << 0 << 0;
+        // Later boxes are compared untrimmed, so the pair is found at the second of them.
+        QTest::newRow("duplicate after trimming")
+            << "txtProdukt" << 5 << " cola "
+            << "Produkte übernehmen"
+            << QStringLiteral("Produktnamen müssen eindeutig sein. Ein Name wurde doppelt "
+                              "vergeben: cola")
+            << 5 << 0;
         QTest::newRow("duplicate cashier")
             << "txtBedienungen" << 7 << "ANNA"
             << "Produkte übernehmen"
