@@ -24,6 +24,8 @@ QComboBox* Auswahl(const QString& name, const QStringList& eintraege, QWidget* p
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);
+    // Enter applies the window; it does not add the typed text to the list.
+    box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(eintraege);
     return box;
 }

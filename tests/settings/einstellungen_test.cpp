@@ -266,6 +266,7 @@ private slots:
         QTest::newRow("negative") << "-5" << -5 << "-5";
         QTest::newRow("letters") << "abc" << 65 << "65";
         QTest::newRow("empty") << "" << 65 << "65";
+        QTest::newRow("beyond 16 bits") << "9e9" << 65 << "65";
         QTest::newRow("rounded half to even") << "2,5" << 2 << "2,5";
     }
     void lineLength() {
