@@ -34,6 +34,17 @@ std::optional<int32_t> Preis(const QString& text) {
     return static_cast<int32_t>(cents);
 }
 
+// Leading and trailing blanks only; other white space stays part of the name.
+QString OhneRandblanks(const QString& text) {
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text[anfang] == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
 bool HatVerboteneZeichen(const QString& name) {
     for (QChar zeichen : VerboteneZeichen)
         if (name.contains(zeichen))
@@ -91,7 +102,7 @@ bool Uebernahme::PreisePruefen() {
 bool Uebernahme::ArtikelUebernehmen() {
     const auto& namen = reiter_.artikel.txtProdukt;
     for (int j = 0; j < ZentralModul::ArtikelAnzahl; ++j) {
-        const QString name = namen[j]->text().trimmed();
+        const QString name = OhneRandblanks(namen[j]->text());
         namen[j]->setText(name);
         if (HatVerboteneZeichen(name)) {
             dialogs_.message(

@@ -202,6 +202,7 @@ private slots:
         u.tippen(u.box("txtProdukt", 0), QStringLiteral("  Cola "));
         u.tippen(u.box("txtPreis", 0), QStringLiteral("-50"));
         u.tippen(u.box("txtProdukt", 26), QStringLiteral("Tee"));
+        u.box("txtProdukt", 2)->setText(QStringLiteral("\tSaft  "));
         u.tippen(u.box("txtPreis", 26), QStringLiteral("3e2"));
         u.box("txtPreis", 35)->clear();
         u.tippen(u.box("txtBedienungen", 1), QStringLiteral("Anna"));
@@ -228,6 +229,7 @@ private slots:
         QCOMPARE(u.box("txtProdukt", 0)->text(), QStringLiteral("Cola"));
         QCOMPARE(u.daten.Produkte[0], QStringLiteral("Cola"));
         QCOMPARE(u.daten.Preise[0], -50);
+        QCOMPARE(u.daten.Produkte[2], QStringLiteral("\tSaft"));
         QCOMPARE(u.daten.Preise[26], 300);
         QCOMPARE(u.daten.Preise[35], 0);
         QCOMPARE(u.daten.Farbe[0], QStringLiteral("65535"));
