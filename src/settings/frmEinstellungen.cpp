@@ -154,11 +154,11 @@ void frmEinstellungen::PasswortPruefen() {
     // A wrong answer never leaves the window open, not even when the loaded entries fail a
     // check of Apply.
     uebernahme_.Ausfuehren();
-    Schliessen();
+    Schliessen(QDialog::Accepted);
 }
 
-void frmEinstellungen::Schliessen() {
-    done(QDialog::Accepted);
+void frmEinstellungen::Schliessen(QDialog::DialogCode ergebnis) {
+    done(ergebnis);
     if (hauptfenster_.fenster) {
         hauptfenster_.fenster->activateWindow();
         hauptfenster_.fenster->setFocus();
@@ -167,15 +167,11 @@ void frmEinstellungen::Schliessen() {
 
 void frmEinstellungen::cmdOkClick() {
     if (uebernahme_.Ausfuehren())
-        Schliessen();
+        Schliessen(QDialog::Accepted);
 }
 
 void frmEinstellungen::cmdAbbrechenClick() {
-    done(QDialog::Rejected);
-    if (hauptfenster_.fenster) {
-        hauptfenster_.fenster->activateWindow();
-        hauptfenster_.fenster->setFocus();
-    }
+    Schliessen(QDialog::Rejected);
 }
 
 void frmEinstellungen::reject() {

@@ -57,7 +57,8 @@ protected:
 private:
     void Laden();
     void Verbinden();
-    void Schliessen();
+    // Closes the window and gives the keyboard focus back to the main window.
+    void Schliessen(QDialog::DialogCode ergebnis);
 
     void cmdOkClick();
     void cmdAbbrechenClick();

@@ -435,7 +435,11 @@ private slots:
 
     void leftOnlyThroughItsButtons() {
         Umgebung u;
+        u.hauptwidget.show();
         frmEinstellungen& f = u.oeffnen();
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(f.isActiveWindow());
         u.tippen(u.box("txtProdukt", 0), QStringLiteral("Cola"));
         QVERIFY(!f.close());
         QVERIFY(f.isVisible());
@@ -444,13 +448,19 @@ private slots:
         QTest::keyClick(u.box("txtProdukt", 0), Qt::Key_Escape);
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
+        QCoreApplication::processEvents();
+        QVERIFY(u.hauptwidget.isActiveWindow());
         QCOMPARE(u.daten.Produkte[0], QString());
         QCOMPARE(u.hauptfenster.cmdArtikel[0]->text(), QString());
 
-        u.oeffnen();
+        u.oeffnen().activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(u.fenster->isActiveWindow());
         u.tippen(u.box("txtProdukt", 0), QStringLiteral("Cola"));
         QTest::keyClick(u.box("txtProdukt", 0), Qt::Key_Return);
         QVERIFY(!u.fenster->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(u.hauptwidget.isActiveWindow());
         QCOMPARE(u.daten.Produkte[0], QStringLiteral("Cola"));
     }
 };
