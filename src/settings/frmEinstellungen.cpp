@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
