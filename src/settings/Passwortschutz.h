@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class UserSettings;
+
+// The settings password in the per-user stored settings. Only a salted, slow hash of the
+// password is ever stored; the empty text stands for "no password".
+class Passwortschutz {
+public:
+    static inline const QString Anwendung = QStringLiteral("tillora20");
+    static inline const QString Abschnitt = QStringLiteral("passwort");
+    static inline const QString SchluesselPasswort = QStringLiteral("passwort");
+    static inline const QString SchluesselSchutz = QStringLiteral("passwortschutz");
+
+    explicit Passwortschutz(UserSettings& einstellungen);
+
+    // On exactly when the switch reads as the number 1.
+    bool Aktiv() const;
+    // The stored hash; empty when no password was ever set.
+    QString Gespeichert() const;
+
+    // Whether `antwort` is the password behind `gespeichert` (case counts). With nothing
+    // stored only the empty answer fits.
+    static bool Stimmt(const QString& antwort, const QString& gespeichert);
+
+    // An empty `neuesPasswort` keeps the stored one; the switch is written in any case.
+    void Speichern(const QString& neuesPasswort, bool schutz);
+
+private:
+    UserSettings& einstellungen_;
+};

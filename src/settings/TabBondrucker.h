@@ -1,0 +1,33 @@
+#pragma once
+
+#include "register/ZentralModul.h"
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+// "&Voucher Printer": whether and how vouchers print.
+class TabBondrucker : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabBondrucker(QWidget* parent = nullptr);
+
+    void Laden(const ZentralModul& daten);
+    void Uebernehmen(ZentralModul& daten);
+
+    QCheckBox* Druckerunterstuetzung = nullptr;
+    QCheckBox* chkZeilenabstand = nullptr;
+    QLineEdit* txtZeichenZeile = nullptr;
+    QRadioButton* optBonKunde = nullptr;
+    QRadioButton* optBonArtikel = nullptr;
+    QGroupBox* frmBonProArtikel = nullptr;
+    QRadioButton* optBonEnde = nullptr;
+    QRadioButton* optBonSofort = nullptr;
+    QComboBox* cmbSchriftart = nullptr;
+    QComboBox* cmbSchriftgroesse = nullptr;
+    QComboBox* cmbSchriftartKopf = nullptr;
+    QComboBox* cmbSchriftgroesseKopf = nullptr;
+};

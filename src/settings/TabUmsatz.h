@@ -1,0 +1,31 @@
+#pragma once
+
+#include "register/ZentralModul.h"
+#include <QWidget>
+#include <array>
+
+class KlickLabel;
+class QLabel;
+class QPushButton;
+
+// "S&ales Report": the turnover per cashier, the total on request, and the buttons of the
+// reports, the CSV export, the statistics reset and the report font.
+class TabUmsatz : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabUmsatz(QWidget* parent = nullptr);
+
+    void Laden(const ZentralModul& daten);
+
+    std::array<QLabel*, ZentralModul::BedienungenAnzahl + 1> lblBedienung{};
+    std::array<QLabel*, ZentralModul::BedienungenAnzahl + 1> lblBedienungUmsatz{};
+    KlickLabel* lblUmsatzGesamt = nullptr;
+    QPushButton* cmdRuecksetzen = nullptr;
+    QPushButton* cmdDruckenAnzahlVerkauftA4 = nullptr;
+    QPushButton* cmdDruckenUmsatzKassiererA4 = nullptr;
+    QPushButton* cmdDruckenAnzahlVerkauftBon = nullptr;
+    QPushButton* cmdDruckenUmsatzKassiererBon = nullptr;
+    QPushButton* cmdCSVExportieren = nullptr;
+    QPushButton* cmdUmsatzKassierer = nullptr;
+    QPushButton* cmdSchriftart = nullptr;
+};
