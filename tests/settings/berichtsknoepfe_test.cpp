@@ -1,0 +1,87 @@
+#include "Umgebung.h"
+#include "ui/PlatformError.h"
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+// The report, export and reset buttons work on the register data through the window's one
+// dialog component, whose cancel error the export leaves switched on for the reports.
+class BerichtsknoepfeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void reportsPrintTheRegisterData() {
+        Umgebung u;
+        u.daten.Produkte[0] = QStringLiteral("Cola");
+        u.daten.Preise[0] = 150;
+        u.daten.ProdukteVerkauft[0] = 3;
+        u.daten.BedienungenUmsatz[1] = 450;
+        u.oeffnen();
+        u.dialogs.answerPrinter(PrinterChoice{QStringLiteral("Laser"), 1});
+        u.klicken(QStringLiteral("cmdDruckenAnzahlVerkauftA4"));
+        QCOMPARE(u.drucker.dokumente, 1);
+        QCOMPARE(u.drucker.paperSize, int(PrinterSurface::PapierA4));
+        QVERIFY(u.drucker.zeilen().contains(QStringLiteral(" 4,50")));
+
+        u.dialogs.answerPrinter(PrinterChoice{QStringLiteral("Laser"), 1});
+        u.klicken(QStringLiteral("cmdDruckenUmsatzKassiererBon"));
+        QCOMPARE(u.drucker.dokumente, 2);
+        QCOMPARE(u.drucker.zeilen(1).first(), QStringLiteral("Umsatz pro Kassierer"));
+        QCOMPARE(u.dialogs.pending(), 0);
+    }
+
+    void cancelErrorOfTheExportStaysOnForTheReports() {
+        Umgebung u;
+        u.oeffnen();
+        // Before any export, cancelling the printer dialog prints on the current printer.
+        u.dialogs.answerPrinter(std::nullopt);
+        u.klicken(QStringLiteral("cmdDruckenAnzahlVerkauftBon"));
+        QCOMPARE(u.drucker.dokumente, 1);
+
+        u.dialogs.answerSave(std::nullopt).answerMessage();
+        u.klicken(QStringLiteral("cmdCSVExportieren"));
+        const QString abbruch = QStringLiteral("Fehler %1: ").arg(FehlerNummer::Abgebrochen);
+        QVERIFY(u.dialogs.last().prompt.startsWith(abbruch));
+
+        u.dialogs.answerPrinter(std::nullopt).answerMessage();
+        u.klicken(QStringLiteral("cmdDruckenAnzahlVerkauftA4"));
+        QVERIFY(u.dialogs.last().prompt.startsWith(abbruch));
+        QCOMPARE(u.dialogs.last().icon, MsgIcon::Critical);
+        QCOMPARE(u.drucker.dokumente, 1);
+        QCOMPARE(u.dialogs.pending(), 0);
+    }
+
+    void exportWritesTheRegisterDataNotTheBoxes() {
+        QTemporaryDir ordner;
+        Umgebung u;
+        u.daten.Bedienungen[1] = QStringLiteral("Anna");
+        u.daten.BedienungenUmsatz[1] = 1250;
+        u.oeffnen();
+        u.tippen(u.box(QStringLiteral("txtBedienungen"), 1), QStringLiteral("Bert"));
+        const QString pfad = ordner.filePath(QStringLiteral("kassierer.csv"));
+        u.dialogs.answerSave(pfad);
+        u.klicken(QStringLiteral("cmdUmsatzKassierer"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(datei.readAll().startsWith("\r\nAnna;1250\r\n;0\r\n"));
+    }
+
+    void resetAskedNoKeepsTheWindowOpenAndTheProgramRunning() {
+        QTemporaryDir ordner;
+        Umgebung u;
+        u.services.dataDir = ordner.path();
+        frmEinstellungen& f = u.oeffnen();
+        u.dialogs.answerMessage(MsgResult::No);
+        u.klicken(QStringLiteral("cmdRücksetzen"));
+        QCOMPARE(u.system.beeps, 1);
+        QCOMPARE(u.dialogs.last().title, QStringLiteral("Statistik zurücksetzen"));
+        QVERIFY(!u.system.terminated);
+        QVERIFY(f.isVisible());
+        QVERIFY(!QFile::exists(u.services.datenIniPfad()));
+    }
+};
+
+QTEST_MAIN(BerichtsknoepfeTest)
+#include "berichtsknoepfe_test.moc"
