@@ -138,8 +138,11 @@ struct Kasse {
     // Double click on a line of the order list with the mouse.
     void doppelklick(int zeile) {
         QListWidget* l = liste();
-        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {},
-                           l->visualItemRect(l->item(zeile)).center());
+        l->doItemsLayout(); // the list lays out its lines lazily
+        // The first click of a double click comes as a click of its own.
+        const QPoint punkt = l->visualItemRect(l->item(zeile)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
     }
 
     QStringList titel() const {
