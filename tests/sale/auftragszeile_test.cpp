@@ -21,7 +21,7 @@ private slots:
         QTest::newRow("no separator") << "1x Cola"
                                       << "";
         QTest::newRow("no quantity") << "Cola - 150"
-                                     << "la";
+                                     << "ola";
     }
     void nameOfALine() {
         QFETCH(QString, zeile);
