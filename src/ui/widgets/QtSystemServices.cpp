@@ -14,6 +14,10 @@
 QtSystemServices::QtSystemServices(Dialogs& dialogs, QString hilfeDatei)
     : dialogs_(dialogs), hilfeDatei_(std::move(hilfeDatei)) {}
 
+QtSystemServices::~QtSystemServices() {
+    delete hilfefenster_;
+}
+
 void QtSystemServices::beep() {
     QApplication::beep();
 }

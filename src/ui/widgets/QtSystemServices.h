@@ -13,6 +13,7 @@ class QtSystemServices : public SystemServices {
 public:
     // `hilfeDatei`: the guide, an HTML file whose anchors are named by help context.
     QtSystemServices(Dialogs& dialogs, QString hilfeDatei);
+    ~QtSystemServices() override;
 
     void beep() override;
     void showHelp(int context) override;
