@@ -40,6 +40,14 @@ template <typename W> W* anlegen(QWidget* eltern, const QString& name, const QRe
     return widget;
 }
 
+// Labels show their text from the top left, whatever their height.
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QRect& ort, const QString& text) {
+    auto* label = anlegen<QLabel>(eltern, name, ort);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 QLineEdit* textfeld(QWidget* eltern, const QString& name, const QRect& ort) {
     auto* feld = anlegen<QLineEdit>(eltern, name, ort);
     feld->setReadOnly(true);
@@ -75,13 +83,13 @@ void Form1::SteuerelementeAnlegen() {
     z->setObjectName(QStringLiteral("Zentrum"));
     setCentralWidget(z);
 
-    Label3 = anlegen<QLabel>(z, QStringLiteral("Label3"), twips(126, 126, 1218, 252));
-    Label3->setText(QStringLiteral("Cashier:"));
+    Label3 = beschriftung(z, QStringLiteral("Label3"), twips(126, 126, 1218, 252),
+                          QStringLiteral("Cashier:"));
     Label3->setFont(schrift(9));
     txtBedienung = textfeld(z, QStringLiteral("txtBedienung"), twips(1386, 120, 3135, 375));
     hintergrund(txtBedienung, QColor(255, 192, 192));
-    Label4 = anlegen<QLabel>(z, QStringLiteral("Label4"), twips(4914, 126, 644, 266));
-    Label4->setText(QStringLiteral("Item:"));
+    Label4 = beschriftung(z, QStringLiteral("Label4"), twips(4914, 126, 644, 266),
+                          QStringLiteral("Item:"));
     Label4->setFont(schrift(9));
     txtArtikel = textfeld(z, QStringLiteral("txtArtikel"), twips(5670, 126, 4550, 392));
 
@@ -125,13 +133,12 @@ void Form1::SteuerelementeAnlegen() {
     lstEingabe->setToolTip(QStringLiteral(
         "Um Anzahl eines Artikels zu ändern oder ihn zu löschen, doppelt anklicken!"));
 
-    Label1 = anlegen<QLabel>(z, QStringLiteral("Label1"), twips(120, 5175, 1530, 885));
-    Label1->setText(QStringLiteral("Double Click to cancel item or change quantity."));
+    Label1 = beschriftung(z, QStringLiteral("Label1"), twips(120, 5175, 1530, 885),
+                          QStringLiteral("Double Click to cancel item or change quantity."));
     Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblSumme = anlegen<QLabel>(z, QStringLiteral("lblSumme"), twips(126, 6174, 1442, 252));
-    lblSumme->setText(QStringLiteral("Total:"));
+    lblSumme = beschriftung(z, QStringLiteral("lblSumme"), twips(126, 6174, 1442, 252),
+                            QStringLiteral("Total:"));
     lblSumme->setFont(schrift(8.25, true));
     txtSumme = textfeld(z, QStringLiteral("txtSumme"), twips(126, 6426, 1400, 525));
     txtSumme->setText(QStringLiteral("0"));
@@ -150,10 +157,10 @@ void Form1::SteuerelementeAnlegen() {
     cmdVerkaufAbbrechen->setEnabled(false);
     SetzeButtonFarbe(cmdVerkaufAbbrechen, Farbwert::Rot);
 
-    lbltax1 = anlegen<QLabel>(z, QStringLiteral("lbltax1"), twips(9600, 5880, 1095, 255));
-    lbltax1->setText(QStringLiteral("Tax:"));
+    lbltax1 = beschriftung(z, QStringLiteral("lbltax1"), twips(9600, 5880, 1095, 255),
+                           QStringLiteral("Tax:"));
     lbltax1->hide();
-    lblTax = anlegen<QLabel>(z, QStringLiteral("lblTax"), twips(9840, 6360, 1335, 495));
+    lblTax = beschriftung(z, QStringLiteral("lblTax"), twips(9840, 6360, 1335, 495), QString());
     lblTax->setFont(schrift(9.75));
     lblTax->hide();
 
