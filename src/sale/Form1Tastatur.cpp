@@ -3,6 +3,7 @@
 #include "sale/Hilfekontext.h"
 #include "ui/SystemServices.h"
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -32,7 +33,8 @@ bool Form1::TasteGedrueckt(QObject* empfaenger, QKeyEvent* taste) {
             services_.system.showHelp(*kontext);
         return true;
     }
-    if (fenster != this)
+    // Keys for an open menu bar navigate the menus only.
+    if (fenster != this || qobject_cast<QMenuBar*>(widget))
         return false;
     TasteUnten(taste);
     ZeichenGedrueckt(taste);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyleFactory>
 
@@ -254,6 +255,14 @@ private slots:
         QCOMPARE(kasse.zeilen().value(0), obersteZeile);
         QCOMPARE(kasse.form.auftrag().AktuelleBedienung, int16_t(bedienung));
         QCOMPARE(kasse.titel(), box.isEmpty() ? QStringList() : QStringList{box});
+    }
+
+    void menuBarKeysOnlyNavigate() {
+        Kasse kasse;
+        kasse.vollerKatalog();
+        kasse.form.menuBar()->setFocus(); // Alt pressed alone: the menu bar takes the keys
+        kasse.taste(Qt::Key_A, QStringLiteral("a"));
+        QVERIFY(kasse.zeilen().isEmpty());
     }
 
     void keyStillReachesTheFocusedControl() {
