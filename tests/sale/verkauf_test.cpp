@@ -45,6 +45,21 @@ private slots:
         QVERIFY(kasse.dialogs.shown.isEmpty());
     }
 
+    void saleIsCreditedToTheCashierOfItsLastUnit() {
+        Kasse kasse;
+        colaUndBier(kasse);
+        kasse.daten.Bedienungen[2] = QStringLiteral("Ben");
+        kasse.taste(Qt::Key_F3);
+        QCOMPARE(kasse.text("txtBedienung"), QStringLiteral("Ben"));
+        kasse.klick(0);
+        bezahlen(kasse, QStringLiteral("150"));
+        kasse.klick(1); // the cashier stays selected for the next customer
+        bezahlen(kasse, QStringLiteral("200"));
+        QCOMPARE(kasse.daten.BedienungenUmsatz[1], 0);
+        QCOMPARE(kasse.daten.BedienungenUmsatz[2], 350);
+        QCOMPARE(kasse.form.auftrag().VerkaufBedienung, int16_t(2));
+    }
+
     void refusalsLeaveTheOrderAlone_data() {
         QTest::addColumn<int>("benannt");     // items with names
         QTest::addColumn<int>("beschriftet"); // of those, buttons with captions
