@@ -1,6 +1,71 @@
+#include "printing/widgets/QtPrinterSurface.h"
+#include "register/ZentralModul.h"
+#include "sale/Form1.h"
+#include "sale/ModaleFenster.h"
+#include "ui/Services.h"
+#include "ui/widgets/QtDialogs.h"
+#include "ui/widgets/QtSystemServices.h"
+#include "ui/widgets/QtUserSettings.h"
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QStyleFactory>
+
+namespace {
+// Quits once the window has painted for the first time (start-up measurements).
+class NachErstemBild : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("tillora"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale::system());
+
+    QCommandLineParser optionen;
+    optionen.setApplicationDescription(QStringLiteral("tillora, die Ladenkasse"));
+    optionen.addHelpOption();
+    const QCommandLineOption datenOption(
+        QStringLiteral("data-dir"),
+        QStringLiteral("Ordner für daten.ini und alles, was das Programm schreibt "
+                       "(Vorgabe: der Programmordner)."),
+        QStringLiteral("DIR"), QApplication::applicationDirPath());
+    const QCommandLineOption beendenOption(
+        QStringLiteral("quit-after-show"),
+        QStringLiteral("Beendet das Programm, sobald das Hauptfenster zu sehen ist."));
+    optionen.addOption(datenOption);
+    optionen.addOption(beendenOption);
+    optionen.process(app);
+
+    const QString datenOrdner = QDir(optionen.value(datenOption)).absolutePath();
+    QDir().mkpath(datenOrdner);
+
+    QtDialogs dialogs;
+    QtPrinterSurface drucker(datenOrdner + QStringLiteral("/druck"));
+    QtUserSettings einstellungen(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/tillora"));
+    QtSystemServices system(dialogs,
+                            QApplication::applicationDirPath() + QStringLiteral("/hilfe.html"));
+    Services services{dialogs, drucker, einstellungen, system, datenOrdner};
+    ZentralModul daten;
+
+    ModaleFenster fenster(daten, services);
+    Form1 form(daten, services, fenster);
+    fenster.setHauptfenster(form.hauptfenster());
+
+    NachErstemBild beenden;
+    if (optionen.isSet(beendenOption))
+        form.installEventFilter(&beenden);
+    form.show();
+    return QApplication::exec();
 }

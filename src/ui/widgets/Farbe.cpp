@@ -20,7 +20,10 @@ void SetzeButtonFarbe(QAbstractButton* button, int32_t wert) {
     const QColor farbe = FarbeAusWert(wert);
     palette.setColor(QPalette::Button, farbe);
     palette.setColor(QPalette::Window, farbe);
-    palette.setColor(QPalette::ButtonText, farbe.lightness() < 110 ? Qt::white : Qt::black);
+    // A disabled button keeps the style's greyed text, so it still looks disabled.
+    const QColor text = farbe.lightness() < 110 ? Qt::white : Qt::black;
+    palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
     button->setPalette(palette);
     button->setAutoFillBackground(true);
 }

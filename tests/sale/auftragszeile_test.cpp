@@ -1,0 +1,83 @@
+#include "sale/Auftragszeile.h"
+#include "sale/Summen.h"
+
+#include <QTest>
+
+// The texts of an order line and the tax of an order sum.
+class AuftragszeileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nameOfALine_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one digit") << "3x Cola - 150"
+                                   << "Cola";
+        QTest::newRow("three digits") << "999x Wasser - 5"
+                                      << "Wasser";
+        QTest::newRow("negative price") << "12x Pfand - -25"
+                                        << "Pfand";
+        QTest::newRow("name with x") << "1x Mix - 300"
+                                     << "Mix";
+        QTest::newRow("no separator") << "1x Cola"
+                                      << "";
+        QTest::newRow("no quantity") << "Cola - 150"
+                                     << "ola";
+    }
+    void nameOfALine() {
+        QFETCH(QString, zeile);
+        QFETCH(QString, name);
+        QCOMPARE(ArtikelnameDerZeile(zeile), name);
+    }
+
+    void linesOfAnItem() {
+        QCOMPARE(Listenzeile(3, QStringLiteral("Cola"), 150), QStringLiteral("3x Cola - 150"));
+        QCOMPARE(Artikelzeile(3, QStringLiteral("Cola"), 150), QStringLiteral("3x Cola  1,50"));
+        QCOMPARE(Artikelzeile(1, QStringLiteral("%1"), -50), QStringLiteral("1x %1 -,50"));
+        QCOMPARE(ArtikelnameDerZeile(Listenzeile(999, QStringLiteral("A%2"), 7)),
+                 QStringLiteral("A%2"));
+    }
+
+    void tax_data() {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<double>("prozent");
+        QTest::addColumn<qint64>("summe");
+        QTest::addColumn<qint64>("steuer"); // -1: none computed
+        QTest::newRow("VAT 19 of 450 is 71.85") << "VAT" << 19.0 << qint64(450) << qint64(72);
+        QTest::newRow("SALES 19 of 450 is 85.5") << "SALES" << 19.0 << qint64(450) << qint64(86);
+        QTest::newRow("SALES 7 of 150 is 10.5") << "SALES" << 7.0 << qint64(150) << qint64(10);
+        QTest::newRow("VAT 7.5 of -1075") << "VAT" << 7.5 << qint64(-1075) << qint64(-75);
+        QTest::newRow("No") << "No" << 19.0 << qint64(450) << qint64(-1);
+        QTest::newRow("empty") << "" << 19.0 << qint64(450) << qint64(-1);
+    }
+    void tax() {
+        QFETCH(QString, modus);
+        QFETCH(double, prozent);
+        QFETCH(qint64, summe);
+        QFETCH(qint64, steuer);
+        const auto berechnet = SteuerBerechnen(modus, prozent, summe);
+        QCOMPARE(berechnet.value_or(-1), steuer);
+    }
+
+    void totalsOutOfRangeAreNoticed() {
+        ZentralModul daten;
+        std::array<int16_t, ZentralModul::ArtikelAnzahl> anzahl{};
+        daten.Preise[0] = 2'000'000'000;
+        anzahl[0] = 1;
+        QVERIFY(SummenBerechnen(daten, anzahl, 0).imBereich());
+        daten.Mehrberechnung = QStringLiteral("SALES");
+        daten.MehrProzent = 10;
+        const Summen mitSteuer = SummenBerechnen(daten, anzahl, 0);
+        QCOMPARE(mitSteuer.Summe, int64_t(2'200'000'000));
+        QVERIFY(!mitSteuer.imBereich());
+        daten.MehrProzent = 1e300; // a tax beyond every range still adds up without overflow
+        QVERIFY(!SummenBerechnen(daten, anzahl, 0).imBereich());
+        daten.Mehrberechnung = QStringLiteral("No");
+        anzahl[0] = 2;
+        const Summen ohne = SummenBerechnen(daten, anzahl, 123);
+        QCOMPARE(ohne.Steuer, int64_t(123));
+        QVERIFY(!ohne.imBereich());
+    }
+};
+
+QTEST_GUILESS_MAIN(AuftragszeileTest)
+#include "auftragszeile_test.moc"
