@@ -6,9 +6,11 @@
 #include "ui/widgets/QtDialogs.h"
 #include "ui/widgets/QtSystemServices.h"
 #include "ui/widgets/QtUserSettings.h"
+#include "ui/widgets/SchriftenVorbereiten.h"
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFont>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -26,10 +28,12 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    SchriftenVorbereiten schriften;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tillora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale::system());
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
 
     QCommandLineParser optionen;
     optionen.setApplicationDescription(QStringLiteral("tillora, die Ladenkasse"));
@@ -59,6 +63,7 @@ int main(int argc, char* argv[]) {
     Services services{dialogs, drucker, einstellungen, system, datenOrdner};
     ZentralModul daten;
 
+    schriften.abwarten();
     ModaleFenster fenster(daten, services);
     Form1 form(daten, services, fenster);
     fenster.setHauptfenster(form.hauptfenster());

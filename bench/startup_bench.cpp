@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <spawn.h>
 #include <stdexcept>
@@ -40,28 +41,49 @@ Lauf starte(std::vector<std::string> argumente) {
     return {std::chrono::duration<double>(ende - beginn).count(), nutzung.ru_maxrss};
 }
 
-void messe(benchmark::State& state, const std::vector<std::string>& argumente) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    long rss = 0;
-    for (auto _ : state) {
-        const Lauf lauf = starte(argumente);
-        state.SetIterationTime(lauf.sekunden);
-        rss = std::max(rss, lauf.maxRssKb);
-    }
-    state.counters["peak_rss_kb"] = static_cast<double>(rss);
+void plattformWaehlen() {
+    // Under a display the real window system is measured; without one, the offscreen platform.
+    if (!getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 
-void BM_StartupEmptyQtWindow(benchmark::State& state) {
-    messe(state, {TILLORA_EMPTY_WINDOW});
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
 }
 
-void BM_StartupTillora(benchmark::State& state) {
+// Starts both programs by turns, so that both see the same state of the machine, and reports
+// the medians of their start-up times, their peak memory and the ratios of the two.
+void BM_StartupTilloraVsEmptyQtWindow(benchmark::State& state) {
+    plattformWaehlen();
     QTemporaryDir daten;
-    messe(state, {TILLORA_BINARY, "--data-dir", QDir(daten.path()).absolutePath().toStdString(),
-                  "--quit-after-show"});
+    const std::vector<std::string> leer{TILLORA_EMPTY_WINDOW};
+    const std::vector<std::string> tillora{TILLORA_BINARY, "--data-dir",
+                                           QDir(daten.path()).absolutePath().toStdString(),
+                                           "--quit-after-show"};
+    std::vector<double> zeitLeer, zeitTillora;
+    long rssLeer = 0, rssTillora = 0;
+    for (auto _ : state) {
+        const Lauf a = starte(leer);
+        const Lauf b = starte(tillora);
+        zeitLeer.push_back(a.sekunden);
+        zeitTillora.push_back(b.sekunden);
+        rssLeer = std::max(rssLeer, a.maxRssKb);
+        rssTillora = std::max(rssTillora, b.maxRssKb);
+        state.SetIterationTime(b.sekunden);
+    }
+    const double leerMs = median(zeitLeer) * 1000, tilloraMs = median(zeitTillora) * 1000;
+    state.counters["empty_ms"] = leerMs;
+    state.counters["tillora_ms"] = tilloraMs;
+    state.counters["time_ratio"] = tilloraMs / leerMs;
+    state.counters["empty_rss_kb"] = static_cast<double>(rssLeer);
+    state.counters["tillora_rss_kb"] = static_cast<double>(rssTillora);
+    state.counters["rss_ratio"] = static_cast<double>(rssTillora) / static_cast<double>(rssLeer);
 }
 
 } // namespace
 
-BENCHMARK(BM_StartupEmptyQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_StartupTillora)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StartupTilloraVsEmptyQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);

@@ -303,8 +303,28 @@ private slots:
         QCOMPARE(kasse.fenster.info, 1);
         kasse.element<QAction>(QStringLiteral("mnuEinstellungen"))->trigger();
         QCOMPARE(kasse.fenster.einstellungen, 1);
+        kasse.dialogs.answerMessage();
         kasse.element<QAction>(QStringLiteral("mnuSpeichern"))->trigger();
         QCOMPARE(kasse.form.was(), QStringList{"Speichern"});
+        QCOMPARE(kasse.dialogs.last().prompt, QStringLiteral("No items entered."));
+    }
+
+    void loadingOpensTheSettingsOnlyWhenThereIsAFile() {
+        Kasse kasse;
+        kasse.dialogs.answerMessage();
+        kasse.element<QAction>(QStringLiteral("mnuLaden"))->trigger();
+        QCOMPARE(kasse.dialogs.last().title, QStringLiteral("Öffnen nicht möglich"));
+        QCOMPARE(kasse.fenster.einstellungen, 0);
+
+        kasse.artikel(0, QStringLiteral("Cola"), 150);
+        kasse.element<QAction>(QStringLiteral("mnuSpeichern"))->trigger();
+        kasse.daten.Produkte[0].clear();
+        kasse.fenster.beimEinstellungen = [&] {
+            QCOMPARE(kasse.daten.Produkte[0], QStringLiteral("Cola"));
+        };
+        kasse.element<QAction>(QStringLiteral("mnuLaden"))->trigger();
+        QCOMPARE(kasse.fenster.einstellungen, 1);
+        QCOMPARE(kasse.dialogs.pending(), 0);
     }
 
     void quittingSavesNothing_data() {

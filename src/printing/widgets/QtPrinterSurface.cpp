@@ -26,27 +26,34 @@ double PixelJeMm(const QPrinter& drucker) {
 } // namespace
 
 QtPrinterSurface::QtPrinterSurface(QString pdfOrdner)
-    : pdfOrdner_(std::move(pdfOrdner)), printerName_(QPrinterInfo::defaultPrinterName()),
-      fontSize_(standardGroesse) {}
+    : pdfOrdner_(std::move(pdfOrdner)), fontSize_(standardGroesse) {}
 
 QtPrinterSurface::~QtPrinterSurface() = default;
+
+const QString& QtPrinterSurface::aktuellerDrucker() const {
+    // Asking the print system loads its whole client stack, so it waits for the first print.
+    if (!printerName_)
+        printerName_ = QPrinterInfo::defaultPrinterName();
+    return *printerName_;
+}
 
 bool QtPrinterSurface::druckerInstalliert() const {
     // With no printer at all QPrinter still claims to be valid and only QPainter::begin fails,
     // so the name is checked against the installed printers.
-    return !printerName_.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printerName_);
+    return !aktuellerDrucker().isEmpty() &&
+           QPrinterInfo::availablePrinterNames().contains(aktuellerDrucker());
 }
 
 QPrinter& QtPrinterSurface::messDrucker() {
-    if (!messDrucker_ || messDruckerName_ != printerName_) {
+    if (!messDrucker_ || messDruckerName_ != aktuellerDrucker()) {
         if (druckerInstalliert()) {
-            messDrucker_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printerName_),
+            messDrucker_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(aktuellerDrucker()),
                                                       QPrinter::HighResolution);
         } else {
             messDrucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             messDrucker_->setOutputFormat(QPrinter::PdfFormat);
         }
-        messDruckerName_ = printerName_;
+        messDruckerName_ = aktuellerDrucker();
     }
     return *messDrucker_;
 }
@@ -140,7 +147,7 @@ void QtPrinterSurface::setPaperSize(int code) {
         fehlschlag(FehlerNummer::UngueltigerWert, QStringLiteral("Unbekanntes Papierformat"));
     if (druckerInstalliert()) {
         const QList<QPageSize> formate =
-            QPrinterInfo::printerInfo(printerName_).supportedPageSizes();
+            QPrinterInfo::printerInfo(aktuellerDrucker()).supportedPageSizes();
         const bool kannA4 =
             formate.isEmpty() ||
             std::any_of(formate.begin(), formate.end(),
@@ -187,7 +194,7 @@ QString QtPrinterSurface::neuePdfDatei() {
 void QtPrinterSurface::richteSeiteEin(QPrinter& drucker, const QString& pdfDatei) {
     drucker.setDocName(QStringLiteral("tillora"));
     if (pdfDatei.isEmpty()) {
-        drucker.setPrinterName(printerName_);
+        drucker.setPrinterName(aktuellerDrucker());
         drucker.setCopyCount(copies_);
         if (a4_)
             drucker.setPageSize(QPageSize(QPageSize::A4));
@@ -218,7 +225,7 @@ void QtPrinterSurface::zeichne(QPrinter& drucker) {
     QPainter maler;
     if (!maler.begin(&drucker))
         fehlschlag(druckerNichtBereit,
-                   QStringLiteral("Der Drucker %1 ist nicht bereit").arg(printerName_));
+                   QStringLiteral("Der Drucker %1 ist nicht bereit").arg(aktuellerDrucker()));
     const double pixelJeMm = PixelJeMm(drucker);
     // A PDF file holds the copies as pages; a printer makes them itself.
     const int seiten = drucker.outputFormat() == QPrinter::PdfFormat ? copies_ : 1;
@@ -248,7 +255,7 @@ void QtPrinterSurface::endDoc() {
 }
 
 QString QtPrinterSurface::printerName() const {
-    return printerName_;
+    return aktuellerDrucker();
 }
 
 void QtPrinterSurface::setPrinterName(const QString& name) {

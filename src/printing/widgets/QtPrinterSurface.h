@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -57,7 +58,8 @@ private:
     void zeichne(QPrinter& drucker);
 
     QString pdfOrdner_;
-    QString printerName_;
+    mutable std::optional<QString> printerName_; // the system's default until first asked
+    const QString& aktuellerDrucker() const;
     QString fontName_;
     int fontSize_;
     int unit_ = EinheitTwips;
