@@ -223,7 +223,10 @@ void Form1::Starten() {
     SetzeHilfekontext(mnuDatei->menuAction(), 9);
     SetzeHilfekontext(mnuEinstellungen, 10);
 
+    // The layout was designed at the size the scaler gives the window, so the first resize
+    // after the capture leaves every control where it is.
     InitLaeuft = true;
+    resize(twips(11910), twips(7995));
     Elastic().Init(this);
     InitLaeuft = false;
 

@@ -18,6 +18,19 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 
+    void windowScalesFromItsDesignSize() {
+        Kasse kasse;
+        QCOMPARE(kasse.form.size(), QSize(794, 533));
+        const QRect artikel = kasse.element(QStringLiteral("cmdArtikel_8"))->geometry();
+        kasse.form.resize(2 * 794, 533);
+        const QRect breiter = kasse.element(QStringLiteral("cmdArtikel_8"))->geometry();
+        QCOMPARE(breiter.left(), 2 * artikel.left());
+        QCOMPARE(breiter.width(), 2 * artikel.width());
+        QCOMPARE(breiter.top(), artikel.top());
+        kasse.form.resize(794, 533);
+        QCOMPARE(kasse.element(QStringLiteral("cmdArtikel_8"))->geometry(), artikel);
+    }
+
     void startupShowsTheDesign_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("eigenschaft");
