@@ -1,0 +1,260 @@
+// A whole shop day on the real windows: scripted boxes, a recording printer, a real data folder.
+
+#include "Doubles.h"
+#include "RecordingPrinter.h"
+#include "ScriptedDialogs.h"
+#include "register/ZentralModul.h"
+#include "sale/Fensteroeffner.h"
+#include "sale/Form1.h"
+#include "settings/frmEinstellungen.h"
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// Opens the real settings window, shown without a modal loop, and lets the test work in it.
+class EchteFenster : public Fensteroeffner {
+public:
+    EchteFenster(ZentralModul& daten, Services& services) : daten_(daten), services_(services) {}
+
+    Form1* form = nullptr;
+    std::function<void(frmEinstellungen&)> imEinstellungsfenster;
+
+    void EinstellungenZeigen() override {
+        frmEinstellungen fenster(daten_, services_, form->hauptfenster(), form);
+        fenster.show();
+        if (imEinstellungsfenster)
+            imEinstellungsfenster(fenster);
+        imEinstellungsfenster = nullptr;
+    }
+    void InfoZeigen() override {}
+
+private:
+    ZentralModul& daten_;
+    Services& services_;
+};
+
+// One run of the program on the shop's data folder and the account's stored settings.
+struct Programmlauf {
+    Programmlauf(const QString& ordner, MemoryUserSettings& gespeichert)
+        : services{dialogs, drucker, gespeichert, system, ordner} {
+        fenster.form = &form;
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            QTest::qFail("the main window did not become active", __FILE__, __LINE__);
+    }
+
+    ScriptedDialogs dialogs;
+    RecordingPrinter drucker;
+    RecordingSystem system;
+    Services services;
+    ZentralModul daten;
+    EchteFenster fenster{daten, services};
+    Form1 form{daten, services, fenster};
+
+    void menue(const char* name) { form.findChild<QAction*>(QLatin1String(name))->trigger(); }
+    void einstellungen(std::function<void(frmEinstellungen&)> arbeit) {
+        fenster.imEinstellungsfenster = std::move(arbeit);
+        menue("mnuEinstellungen");
+    }
+    void laden(std::function<void(frmEinstellungen&)> arbeit) {
+        fenster.imEinstellungsfenster = std::move(arbeit);
+        menue("mnuLaden");
+    }
+    // Keys as the keyboard delivers them: to the focused control of the main window.
+    void tasten(const QString& zeichen) {
+        for (QChar z : zeichen)
+            QTest::keyClick(ziel(), z.toLatin1());
+    }
+    void taste(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(ziel(), key, mods); }
+    QWidget* ziel() { return form.focusWidget() ? form.focusWidget() : &form; }
+    void klick(const char* name) {
+        QTest::mouseClick(form.findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    QString text(const char* name) {
+        return form.findChild<QWidget*>(QLatin1String(name))->property("text").toString();
+    }
+};
+
+template <typename T> T* in(frmEinstellungen& f, const QString& name) {
+    T* control = f.findChild<T*>(name);
+    if (!control)
+        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+    return control;
+}
+void tippen(frmEinstellungen& f, const QString& name, const QString& text) {
+    QLineEdit* box = in<QLineEdit>(f, name);
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+void klicken(frmEinstellungen& f, const QString& name) {
+    QTest::mouseClick(in<QAbstractButton>(f, name), Qt::LeftButton);
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+} // namespace
+
+class LadentagTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+    void aWholeShopDay() {
+        QTemporaryDir ordner;
+        MemoryUserSettings konto;
+
+        {
+            Programmlauf lauf(ordner.path(), konto);
+            // Morning: enter the catalogue, the cashiers, vouchers per customer and VAT.
+            lauf.einstellungen([](frmEinstellungen& f) {
+                tippen(f, "txtProdukt_0", "Cola");
+                tippen(f, "txtPreis_0", "150");
+                tippen(f, "txtProdukt_1", "Bier");
+                tippen(f, "txtPreis_1", "250");
+                tippen(f, "txtProdukt_2", "Brezel");
+                tippen(f, "txtPreis_2", "120");
+                tippen(f, "txtBedienungen_1", "Anna");
+                tippen(f, "txtBedienungen_2", "Bert");
+                in<QCheckBox>(f, "Druckerunterstützung")->setChecked(true);
+                in<QCheckBox>(f, "chkZeilenabstand")->setChecked(true);
+                klicken(f, "optBonKunde");
+                tippen(f, "txtZeichenZeile", "20");
+                tippen(f, "txtKopf_0", "Kiosk am Markt");
+                tippen(f, "txtFuss_0", "Danke!");
+                klicken(f, "optTaxVAT");
+                tippen(f, "txtMehrwertsteuer", "19");
+                klicken(f, "cmdOk");
+                QVERIFY(!f.isVisible());
+            });
+            QCOMPARE(lauf.text("cmdArtikel_0"), QStringLiteral("A: Cola"));
+            QCOMPARE(lauf.text("cmdBedienung_2"), QStringLiteral("F3: Bert"));
+
+            // Anna sells two Cola and a beer; one voucher for the customer.
+            lauf.taste(Qt::Key_F2);
+            lauf.tasten("aab");
+            QCOMPARE(lauf.form.findChild<QListWidget*>("lstEingabe")->item(0)->text(),
+                     QStringLiteral("1x Bier - 250"));
+            QCOMPARE(lauf.text("txtSumme"), QLocale().toCurrencyString(5.50));
+            lauf.dialogs.answerInput(QStringLiteral("1000"));
+            lauf.tasten("+");
+            QCOMPARE(lauf.text("lblSumme"), QStringLiteral("Rückgeld:"));
+            QCOMPARE(lauf.text("txtSumme"), QLocale().toCurrencyString(4.50));
+            QCOMPARE(lauf.drucker.dokumente, 1);
+            QVERIFY(lauf.drucker.zeilen(0).contains(QStringLiteral(" 2x Cola  3,00")));
+            QVERIFY(lauf.drucker.zeilen(0).contains(QStringLiteral("Bon:   # 0")));
+            QVERIFY(lesen(lauf.services.datenIniPfad()).contains("1:=550\r\n"));
+
+            // Vouchers per item at the end of the sale: Bert sells two pretzels.
+            lauf.einstellungen([](frmEinstellungen& f) {
+                klicken(f, "optBonArtikel");
+                klicken(f, "optBonEnde");
+                klicken(f, "cmdOk");
+            });
+            lauf.taste(Qt::Key_F3);
+            lauf.tasten("cc");
+            lauf.dialogs.answerInput(QStringLiteral("240"));
+            lauf.klick("cmdRueckgeld");
+            QCOMPARE(lauf.drucker.dokumente, 3);
+            QVERIFY(lauf.drucker.zeilen(2).contains(QStringLiteral("Bon:   # 2")));
+
+            // Vouchers per item at once: a Cola, raised to three with the keypad "*".
+            lauf.einstellungen([](frmEinstellungen& f) {
+                klicken(f, "optBonSofort");
+                klicken(f, "cmdOk");
+            });
+            lauf.taste(Qt::Key_F2);
+            lauf.tasten("a");
+            QCOMPARE(lauf.drucker.dokumente, 4);
+            lauf.dialogs.answerInput(QStringLiteral("3"));
+            lauf.taste(Qt::Key_Asterisk, Qt::KeypadModifier);
+            QCOMPARE(lauf.dialogs.last().prompt, QStringLiteral("Anzahl für Cola eingeben:"));
+            QCOMPARE(lauf.drucker.dokumente, 6);
+            lauf.dialogs.answerInput(QStringLiteral("450"));
+            lauf.tasten("+");
+            QCOMPARE(lauf.drucker.dokumente, 6);
+
+            // A beer rung up (and printed at once), then the order is cancelled.
+            lauf.tasten("b");
+            lauf.dialogs.answerMessage(MsgResult::Yes);
+            lauf.klick("cmdVerkaufAbbrechen");
+            QCOMPARE(lauf.text("txtSumme"), QStringLiteral("NeuerKunde"));
+            QCOMPARE(lauf.drucker.dokumente, 7);
+
+            QTest::keyClick(&lauf.form, Qt::Key_S, Qt::ControlModifier);
+            lauf.menue("mnuBeenden");
+            QVERIFY(!lauf.form.isVisible());
+            QCOMPARE(lauf.dialogs.pending(), 0);
+        }
+
+        {
+            // Evening: start again, load, find every figure, export, print, reset.
+            Programmlauf lauf(ordner.path(), konto);
+            lauf.laden([](frmEinstellungen& f) {
+                QCOMPARE(in<QLineEdit>(f, "txtProdukt_2")->text(), QStringLiteral("Brezel"));
+                klicken(f, "cmdOk");
+            });
+            const ZentralModul& d = lauf.daten;
+            QCOMPARE(d.ProdukteVerkauft[0], 5);
+            QCOMPARE(d.ProdukteVerkauft[1], 1);
+            QCOMPARE(d.ProdukteVerkauft[2], 2);
+            QCOMPARE(d.BedienungenUmsatz[1], 1000);
+            QCOMPARE(d.BedienungenUmsatz[2], 240);
+            QCOMPARE(d.BonNr, int16_t(7));
+            QCOMPARE(d.Mehrberechnung, QStringLiteral("VAT"));
+            QVERIFY(d.BonProArtikel && d.BonSofort);
+            QCOMPARE(lauf.text("cmdArtikel_1"), QStringLiteral("B: Bier"));
+
+            const QString artikelCsv = ordner.filePath(QStringLiteral("artikel.csv"));
+            const QString kassiererCsv = ordner.filePath(QStringLiteral("kassierer.csv"));
+            lauf.dialogs.answerSave(artikelCsv).answerSave(kassiererCsv);
+            for (int i = 0; i < 4; ++i)
+                lauf.dialogs.answerPrinter(PrinterChoice{QStringLiteral("Bondrucker"), 1});
+            lauf.dialogs.answerMessage(MsgResult::Yes);
+            lauf.einstellungen([](frmEinstellungen& f) {
+                klicken(f, "cmdCSVExportieren");
+                klicken(f, "cmdUmsatzKassierer");
+                klicken(f, "cmdDruckenUmsatzKassiererA4");
+                klicken(f, "cmdDruckenAnzahlVerkauftA4");
+                klicken(f, "cmdDruckenUmsatzKassiererBon");
+                klicken(f, "cmdDruckenAnzahlVerkauftBon");
+                klicken(f, "cmdRücksetzen");
+            });
+            QVERIFY(lesen(artikelCsv)
+                        .startsWith("\r\nCola;150;5\r\nBier;250;1\r\nBrezel;120;2\r\n;0;0"));
+            QCOMPARE(lesen(kassiererCsv), QByteArray("\r\nAnna;1000\r\nBert;240\r\n") +
+                                              QByteArray(";0\r\n").repeated(9));
+            QCOMPARE(lauf.drucker.dokumente, 4);
+            QVERIFY(lauf.drucker.zeilen(2).contains(QStringLiteral("Anna  10,00")));
+            QVERIFY(lauf.drucker.zeilen(3).contains(QStringLiteral("Summe:  12,40")));
+            QVERIFY(lauf.system.terminated);
+            QCOMPARE(lauf.dialogs.pending(), 0);
+        }
+
+        {
+            // Next morning: the statistics are zero, the catalogue and receipt counter kept.
+            Programmlauf lauf(ordner.path(), konto);
+            lauf.laden([](frmEinstellungen& f) { klicken(f, "cmdAbbrechen"); });
+            const ZentralModul& d = lauf.daten;
+            for (int k = 0; k < ZentralModul::ArtikelAnzahl; ++k)
+                QCOMPARE(d.ProdukteVerkauft[k], 0);
+            QCOMPARE(d.UmsatzGesamt(), int64_t(0));
+            QCOMPARE(d.Produkte[0], QStringLiteral("Cola"));
+            QCOMPARE(d.BonNr, int16_t(7));
+        }
+    }
+};
+
+QTEST_MAIN(LadentagTest)
+#include "ladentag_test.moc"
