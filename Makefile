@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/tillora_bench
+	@$(BUILD_DIR)/tillora_startup_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,11 +1,13 @@
 // Start-up cost of tillora next to an empty Qt window program, measured in the same run: wall
 // time from process start until the shown window quits, and the peak resident memory of each.
+// A program of its own without Qt: a child's peak memory counts the memory of the process that
+// started it, so the starter must stay small.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -56,10 +58,10 @@ double median(std::vector<double> werte) {
 // the medians of their start-up times, their peak memory and the ratios of the two.
 void BM_StartupTilloraVsEmptyQtWindow(benchmark::State& state) {
     plattformWaehlen();
-    QTemporaryDir daten;
+    char vorlage[] = "/tmp/tillora-startup-XXXXXX";
+    const std::string daten = mkdtemp(vorlage);
     const std::vector<std::string> leer{TILLORA_EMPTY_WINDOW};
-    const std::vector<std::string> tillora{TILLORA_BINARY, "--data-dir",
-                                           QDir(daten.path()).absolutePath().toStdString(),
+    const std::vector<std::string> tillora{TILLORA_BINARY, "--data-dir", daten,
                                            "--quit-after-show"};
     std::vector<double> zeitLeer, zeitTillora;
     long rssLeer = 0, rssTillora = 0;
@@ -79,6 +81,7 @@ void BM_StartupTilloraVsEmptyQtWindow(benchmark::State& state) {
     state.counters["empty_rss_kb"] = static_cast<double>(rssLeer);
     state.counters["tillora_rss_kb"] = static_cast<double>(rssTillora);
     state.counters["rss_ratio"] = static_cast<double>(rssTillora) / static_cast<double>(rssLeer);
+    std::filesystem::remove_all(daten);
 }
 
 } // namespace
@@ -87,3 +90,5 @@ BENCHMARK(BM_StartupTilloraVsEmptyQtWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
+
+BENCHMARK_MAIN();
