@@ -2,23 +2,26 @@
 BUILD_DIR ?= build
 DATA_DIR ?= $(CURDIR)/data
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
-.PHONY: deps build run test bench clean
+.PHONY: deps configure run test bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tillora
 	@bash scripts/run.sh $(BUILD_DIR)/tillora --data-dir "$(DATA_DIR)"
 
-test: build
+test: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tillora_bench tillora_startup_bench
 	@$(BUILD_DIR)/tillora_bench
 	@$(BUILD_DIR)/tillora_startup_bench
 
