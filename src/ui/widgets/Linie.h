@@ -13,7 +13,6 @@ public:
     void setEndpunkte(QPoint p1, QPoint p2);
     QPoint p1() const { return p1_; }
     QPoint p2() const { return p2_; }
-    int dicke() const { return dicke_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
