@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "ScriptedDialogs.h"
 #include "datafile/CsvExport.h"
 #include "ui/DialogComponent.h"
@@ -8,11 +9,6 @@
 #include <QTest>
 
 namespace {
-QByteArray Inhalt(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
 using Export = void (*)(const ZentralModul&, DialogComponent&, Dialogs&);
 } // namespace
 Q_DECLARE_METATYPE(Export)

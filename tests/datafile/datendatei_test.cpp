@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "Doubles.h"
 #include "ScriptedDialogs.h"
 #include "datafile/Dateizugriff.h"
@@ -13,17 +14,6 @@
 #include <functional>
 
 namespace {
-QByteArray Inhalt(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-void Anlegen(const QString& pfad, const QByteArray& bytes) {
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(bytes);
-}
-
 // Every field the file keeps set to something that is not a start-up value.
 ZentralModul Gefuellt() {
     ZentralModul d;

@@ -1,3 +1,4 @@
+#include "Dateien.h"
 #include "Doubles.h"
 #include "ScriptedDialogs.h"
 #include "datafile/Dateizugriff.h"
@@ -9,17 +10,6 @@
 #include <QTest>
 
 namespace {
-QByteArray Inhalt(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-void Anlegen(const QString& pfad, const QByteArray& bytes) {
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(bytes);
-}
-
 QByteArray WindowsDatei() {
     return Inhalt(QStringLiteral(TILLORA_FIXTURES "/ini/daten-windows.ini"));
 }

@@ -1,5 +1,6 @@
 // A whole shop day on the real windows: scripted boxes, a recording printer, a real data folder.
 
+#include "Dateien.h"
 #include "Doubles.h"
 #include "RecordingPrinter.h"
 #include "ScriptedDialogs.h"
@@ -98,11 +99,6 @@ void klicken(frmEinstellungen& f, const QString& name) {
     QTest::mouseClick(in<QAbstractButton>(f, name), Qt::LeftButton);
 }
 
-QByteArray lesen(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
 } // namespace
 
 class LadentagTest : public QObject {
@@ -154,7 +150,7 @@ private slots:
             QCOMPARE(lauf.drucker.dokumente, 1);
             QVERIFY(lauf.drucker.zeilen(0).contains(QStringLiteral(" 2x Cola  3,00")));
             QVERIFY(lauf.drucker.zeilen(0).contains(QStringLiteral("Bon:   # 0")));
-            QVERIFY(lesen(lauf.services.datenIniPfad()).contains("1:=550\r\n"));
+            QVERIFY(Inhalt(lauf.services.datenIniPfad()).contains("1:=550\r\n"));
 
             // Vouchers per item at the end of the sale: Bert sells two pretzels.
             lauf.einstellungen([](frmEinstellungen& f) {
@@ -231,10 +227,10 @@ private slots:
                 klicken(f, "cmdDruckenAnzahlVerkauftBon");
                 klicken(f, "cmdRücksetzen");
             });
-            QVERIFY(lesen(artikelCsv)
+            QVERIFY(Inhalt(artikelCsv)
                         .startsWith("\r\nCola;150;5\r\nBier;250;1\r\nBrezel;120;2\r\n;0;0"));
-            QCOMPARE(lesen(kassiererCsv), QByteArray("\r\nAnna;1000\r\nBert;240\r\n") +
-                                              QByteArray(";0\r\n").repeated(9));
+            QCOMPARE(Inhalt(kassiererCsv), QByteArray("\r\nAnna;1000\r\nBert;240\r\n") +
+                                               QByteArray(";0\r\n").repeated(9));
             QCOMPARE(lauf.drucker.dokumente, 4);
             QVERIFY(lauf.drucker.zeilen(2).contains(QStringLiteral("Anna  10,00")));
             QVERIFY(lauf.drucker.zeilen(3).contains(QStringLiteral("Summe:  12,40")));
