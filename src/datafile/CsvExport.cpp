@@ -2,6 +2,7 @@
 
 #include "datafile/Dateizugriff.h"
 #include "datafile/Windows1252.h"
+#include "register/Text.h"
 #include "ui/DialogComponent.h"
 #include "ui/Dialogs.h"
 #include "ui/PlatformError.h"
@@ -10,16 +11,6 @@
 namespace {
 // The file could not be created or written.
 constexpr int DateiFehler = 75;
-
-QString OhneRandLeerzeichen(const QString& text) {
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang] == u' ')
-        ++anfang;
-    while (ende > anfang && text[ende - 1] == u' ')
-        --ende;
-    return text.sliced(anfang, ende - anfang);
-}
 
 // Asks for the path, then writes an empty line, one line per record and CR LF after each.
 void Exportieren(DialogComponent& dialog, Dialogs& dialogs, const QStringList& datensaetze) {
@@ -48,8 +39,7 @@ void CSVAnzahlVerkauft(const ZentralModul& daten, DialogComponent& dialog, Dialo
     QStringList datensaetze;
     for (int k = 0; k < ZentralModul::ArtikelAnzahl; ++k)
         datensaetze << QStringLiteral("%1;%2;%3")
-                           .arg(OhneRandLeerzeichen(daten.Produkte[k]),
-                                QString::number(daten.Preise[k]),
+                           .arg(OhneRandblanks(daten.Produkte[k]), QString::number(daten.Preise[k]),
                                 QString::number(daten.ProdukteVerkauft[k]));
     Exportieren(dialog, dialogs, datensaetze);
 }
@@ -57,7 +47,7 @@ void CSVAnzahlVerkauft(const ZentralModul& daten, DialogComponent& dialog, Dialo
 void CSVUmsatzKassierer(const ZentralModul& daten, DialogComponent& dialog, Dialogs& dialogs) {
     QStringList datensaetze;
     for (int k = 1; k <= ZentralModul::BedienungenAnzahl; ++k)
-        datensaetze << QStringLiteral("%1;%2").arg(OhneRandLeerzeichen(daten.Bedienungen[k]),
+        datensaetze << QStringLiteral("%1;%2").arg(OhneRandblanks(daten.Bedienungen[k]),
                                                    QString::number(daten.BedienungenUmsatz[k]));
     Exportieren(dialog, dialogs, datensaetze);
 }

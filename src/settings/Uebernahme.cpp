@@ -1,5 +1,6 @@
 #include "settings/Uebernahme.h"
 
+#include "register/Text.h"
 #include "register/Zahlen.h"
 #include "settings/Passwortschutz.h"
 #include "settings/TabArtikel.h"
@@ -32,17 +33,6 @@ std::optional<int32_t> Preis(const QString& text) {
     if (cents < std::numeric_limits<int32_t>::min() || cents > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(cents);
-}
-
-// Leading and trailing blanks only; other white space stays part of the name.
-QString OhneRandblanks(const QString& text) {
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang] == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
-        --ende;
-    return text.mid(anfang, ende - anfang);
 }
 
 bool HatVerboteneZeichen(const QString& name) {

@@ -16,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/PlatformError.h"
 #include "ui/SystemServices.h"
+#include "ui/widgets/Schriftwahl.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -40,7 +41,7 @@ const QString Probetext = QStringLiteral("This is sample text");
 frmEinstellungen::frmEinstellungen(ZentralModul& daten, Services& services,
                                    const Hauptfenster& hauptfenster, QWidget* parent)
     : QDialog(parent), daten_(daten), services_(services), hauptfenster_(hauptfenster),
-      dialogKomponente_(services.dialogs), passwortschutz_(services.userSettings), schrift_(font()),
+      dialogKomponente_(services.dialogs), passwortschutz_(services.userSettings),
       SSTab1(new QTabWidget(this)), artikel_(new TabArtikel(daten, SSTab1)),
       bedienungen_(new TabBedienungen(SSTab1)),
       passwort_(new TabPasswort(services.dialogs, SSTab1)), umsatz_(new TabUmsatz(SSTab1)),
@@ -201,17 +202,10 @@ void frmEinstellungen::cmdSchriftartClick() {
     // Cancelled before any font was ever chosen: there is no font to take over.
     if (wahl.name.isEmpty())
         return;
-    schrift_ = QFont(wahl.name);
-    if (wahl.size > 0)
-        schrift_.setPointSizeF(wahl.size);
-    schrift_.setBold(wahl.bold);
-    schrift_.setItalic(wahl.italic);
-    schrift_.setUnderline(wahl.underline);
-    schrift_.setStrikeOut(wahl.strikeout);
     const int y = probezeilen_.isEmpty()
                       ? 0
                       : probezeilen_.last().y + QFontMetrics(probezeilen_.last().schrift).height();
-    probezeilen_.append({schrift_, y});
+    probezeilen_.append({SchriftAus(wahl), y});
     update();
     daten_.BerichtSchriftart = wahl.name;
     daten_.BerichtSchriftgroesse = Begrenzt<int16_t>(GanzeZahl(wahl.size));

@@ -71,7 +71,6 @@ private:
     DialogComponent dialogKomponente_;
     Passwortschutz passwortschutz_;
     bool passwortGeprueft_ = false;
-    QFont schrift_; // the window's own text font for the sample lines; controls keep theirs
     QList<Probezeile> probezeilen_;
 
     QTabWidget* SSTab1 = nullptr;

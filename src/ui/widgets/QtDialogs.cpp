@@ -2,6 +2,7 @@
 
 #include "printing/widgets/QtPrinterDialog.h"
 #include "ui/PlatformError.h"
+#include "ui/widgets/Schriftwahl.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -102,20 +103,11 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& current) {
                      [](const QString& familie) { return QFontDatabase::isFixedPitch(familie); }))
         throw PlatformError(FehlerNummer::KeineSchriften,
                             QStringLiteral("Es sind keine Schriftarten installiert."));
-    QFont font(current.name);
-    if (current.size > 0)
-        font.setPointSizeF(current.size);
-    font.setBold(current.bold);
-    font.setItalic(current.italic);
-    font.setUnderline(current.underline);
-    font.setStrikeOut(current.strikeout);
-    QFontDialog dialog(font, QApplication::activeWindow());
+    QFontDialog dialog(SchriftAus(current), QApplication::activeWindow());
     dialog.setOption(QFontDialog::MonospacedFonts);
     if (zeigen(dialog) != QDialog::Accepted)
         return std::nullopt;
-    const QFont gewaehlt = dialog.selectedFont();
-    return FontChoice{gewaehlt.family(), gewaehlt.pointSizeF(), gewaehlt.bold(),
-                      gewaehlt.italic(), gewaehlt.underline(),  gewaehlt.strikeOut()};
+    return WahlAus(dialog.selectedFont());
 }
 
 std::optional<PrinterChoice> QtDialogs::choosePrinter(const PrinterRequest& request) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The text without the blanks at its two ends; other white space stays part of it.
+QString OhneRandblanks(const QString& text);
