@@ -1,6 +1,5 @@
 #include "sale/ModaleFenster.h"
 
-#include "sale/Hilfekontext.h"
 #include "sale/frmInfo.h"
 #include "settings/frmEinstellungen.h"
 
@@ -9,7 +8,6 @@ ModaleFenster::ModaleFenster(ZentralModul& daten, Services& services)
 
 void ModaleFenster::EinstellungenZeigen() {
     frmEinstellungen fenster(daten_, services_, hauptfenster_, hauptfenster_.fenster);
-    SetzeHilfekontext(&fenster, 10);
     fenster.exec();
     zurueck();
 }

@@ -4,6 +4,7 @@
 #include "datafile/StatistikReset.h"
 #include "printing/Berichte.h"
 #include "register/Zahlen.h"
+#include "sale/Hilfekontext.h"
 #include "settings/KlickLabel.h"
 #include "settings/TabArtikel.h"
 #include "settings/TabBedienungen.h"
@@ -53,6 +54,7 @@ frmEinstellungen::frmEinstellungen(ZentralModul& daten, Services& services,
               *kopfFuss_, *kategorien_,  *steuer_},
       uebernahme_(reiter_, daten_, hauptfenster_, services.dialogs, passwortschutz_) {
     setWindowTitle(QStringLiteral("Settings"));
+    SetzeHilfekontext(this, Hilfekontext);
     // Fixed border, no minimise, maximise or close command; stays above every other window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
